@@ -1,6 +1,7 @@
 // Feeds the reader of encrypted messages with damaged ones, and holds what it accepts against libcrypto's own
 // reader. The first byte of an input chooses the form; the seeds are made anew in every run.
 
+#include "Pieces.h"
 #include "smime/EncryptedMessage.h"
 #include "smime/Fault.h"
 #include "smime/KeyFile.h"
@@ -18,8 +19,6 @@
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t *data, std::size_t size, std::size_t maximum);
 
 namespace {
-
-using Input = std::vector<std::uint8_t>;
 
 // A toy of 512 bits: the fuzzer has no time for more.
 constexpr char toyKey[] = "-----BEGIN RSA PRIVATE KEY-----\n"
@@ -83,33 +82,6 @@ Input makeSeed(std::uint8_t form, int flags, const EVP_CIPHER *cipher, const std
     std::ranges::copy(takeAll(out.get()), std::back_inserter(seed));
     return seed;
 }
-
-/// Gives the input in pieces of odd sizes, so that everything is cut somewhere.
-class Pieces final : public ByteSource {
-public:
-    explicit Pieces(Bytes bytes) : m_rest(bytes) {}
-    Bytes read() override
-    {
-        m_size = m_size % 61 + 1;
-        const Bytes piece = m_rest.first(std::min(m_size, m_rest.size()));
-        m_rest = m_rest.subspan(piece.size());
-        return piece;
-    }
-
-private:
-    Bytes m_rest;
-    std::size_t m_size = 0;
-};
-
-class Collected final : public ByteSink {
-public:
-    bool write(Bytes bytes) override
-    {
-        all.insert(all.end(), bytes.begin(), bytes.end());
-        return true;
-    }
-    Input all;
-};
 
 bool decrypt(const Input &input, Input &content, Fault &fault)
 {
